@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+/// What one write did: the bytes that went out, and the error that stopped it.
+struct WriteResult {
+  std::size_t bytes = 0;
+  std::error_code error;
+};
+
+/// A destination for whole lines of UTF-8 text.
+class Output {
+ public:
+  Output() = default;
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  virtual ~Output() = default;
+
+  /// Hands `bytes` on in one write; short writes are resumed, errors returned.
+  virtual WriteResult Write(std::string_view bytes) = 0;
+};
+
+/// Prepares the process for its run and returns its standard output.
+///
+/// Call once, first thing in `main`. A console interrupt from then on ends
+/// the process with exit status 2; a standard output that is closed, full or
+/// a pipe without a reader makes writes fail instead of ending the process.
+/// Whether standard output is an interactive console is settled here, once.
+Output& StartUp();

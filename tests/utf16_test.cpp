@@ -1,0 +1,49 @@
+#include "utf16.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+TEST(Utf8ToUtf16, Converts) {
+  const struct {
+    const char* what;
+    std::string_view utf8;
+    std::u16string utf16;
+  } cases[] = {
+      {"empty", "", u""},
+      {"ASCII with a line feed", "a 1\n", u"a 1\n"},
+      {"Cyrillic", "Строка 1", u"Строка 1"},
+      {"three bytes", "\xE2\x82\xAC", u"\u20AC"},
+      {"highest below the surrogates", "\xED\x9F\xBF", u"\uD7FF"},
+      {"surrogate pair", "\xF0\x90\x90\xB7", u"\U00010437"},
+      {"highest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+      {"embedded NUL", std::string_view("a\0b", 3), std::u16string(u"a\0b", 3)},
+      {"invalid byte",
+       "a\xFF"
+       "b",
+       u"a\uFFFD"
+       "b"},
+      {"lone continuation byte", "\x80", u"\uFFFD"},
+      {"truncated two-byte sequence at the end", "\xD0", u"\uFFFD"},
+      {"truncated three-byte sequence, one mark",
+       "\xE2\x82"
+       "a",
+       u"\uFFFD"
+       "a"},
+      {"truncated four-byte sequence at the end", "\xF0\x90\x90", u"\uFFFD"},
+      {"overlong form", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"overlong three-byte form", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"lead byte past F4", "\xF5\x80", u"\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+  }
+}
+
+}  // namespace
