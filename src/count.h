@@ -7,19 +7,19 @@
 class Count {
  public:
   Count() = default;
-  constexpr explicit Count(std::intptr_t count) noexcept : value(count) {}
-  constexpr explicit operator std::intptr_t() const noexcept { return value; }
+  constexpr explicit Count(std::intptr_t count) noexcept : value_(count) {}
+  constexpr explicit operator std::intptr_t() const noexcept { return value_; }
 
   // The steps go through the unsigned type, where wrapping is defined; the
   // conversion back is modulo 2^N, so the limits wrap in two's complement.
   constexpr void Increment() & noexcept {
-    value = static_cast<std::intptr_t>(static_cast<std::uintptr_t>(value) + 1U);
+    value_ = static_cast<std::intptr_t>(static_cast<std::uintptr_t>(value_) + 1U);
   }
   constexpr void Decrement() & noexcept {
-    value = static_cast<std::intptr_t>(static_cast<std::uintptr_t>(value) - 1U);
+    value_ = static_cast<std::intptr_t>(static_cast<std::uintptr_t>(value_) - 1U);
   }
-  [[nodiscard]] constexpr bool IsZero() const noexcept { return value == 0; }
+  [[nodiscard]] constexpr bool IsZero() const noexcept { return value_ == 0; }
 
  private:
-  std::intptr_t value = 0;
+  std::intptr_t value_ = 0;
 };

@@ -33,11 +33,11 @@ concept Record = requires(const T& value) {
   Fields(value);
 };
 
-/// A class of its own that holds one signed integer and converts to it only
-/// explicitly, like `Count`.
+/// A class of its own that holds a word-sized signed integer and converts to
+/// it only explicitly, like `Count`.
 template <class T>
-concept NamedInteger = std::is_class_v<T> && std::is_constructible_v<std::intmax_t, const T&> &&
-    !std::is_convertible_v<const T&, std::intmax_t>;
+concept NamedInteger = std::is_class_v<T> && std::is_constructible_v<std::intptr_t, const T&> &&
+    !std::is_convertible_v<const T&, std::intptr_t>;
 
 template <class T>
 concept List = std::ranges::input_range<const T> && !Text<T>;
@@ -71,7 +71,7 @@ void AppendForm(std::string& line, const T& value) {
     std::apply([&line](const auto&... fields) { AppendSeparated(line, fields...); }, Fields(value));
     line += '}';
   } else if constexpr (NamedInteger<T>) {
-    AppendDecimal(line, static_cast<std::intmax_t>(value));
+    AppendDecimal(line, static_cast<std::intptr_t>(value));
   } else {
     static_assert(List<T>, "the line printer has no default form for this type");
     line += '[';

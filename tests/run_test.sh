@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program one way and checks what a user sees: exit status 0,
 # nothing on standard error, and, where standard output is kept, exactly the
-# expected bytes.
+# expected bytes. On a terminal (`script` gives one) standard error shows in
+# the same output, and the exact text is what the terminal shows.
 #
 # usage: run_test.sh WAY EXPECTED_OUTPUT COMMAND...
 set -u
@@ -11,6 +12,14 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out=$work/out err=$work/err
+expected_status=0
+
+# Runs the command on a pseudo-terminal, with a UTF-8 locale for it to show.
+on_terminal() {
+  local command
+  printf -v command '%q ' "$@"
+  LANG=C.UTF-8 script --quiet --return --command "$command" /dev/null
+}
 
 case $way in
   file)
@@ -42,6 +51,18 @@ case $way in
     status=$?
     exec 4>&-
     ;;
+  console)
+    # What the terminal shows: without its cursor controls and carriage returns.
+    on_terminal "$@" >"$work/screen" 2>"$err"
+    status=$?
+    sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/screen" >"$out"
+    ;;
+  interrupt)
+    # The command interrupts itself; console events need a terminal.
+    on_terminal "$@" >/dev/null 2>"$err"
+    status=$?
+    expected_status=2
+    ;;
   *)
     echo "unknown way: $way" >&2
     exit 2
@@ -49,8 +70,8 @@ case $way in
 esac
 
 failed=0
-if [ "$status" -ne 0 ]; then
-  echo "exit status $status, expected 0" >&2
+if [ "$status" -ne "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status" >&2
   failed=1
 fi
 if [ -s "$err" ]; then

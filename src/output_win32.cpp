@@ -1,0 +1,69 @@
+#include <windows.h>
+
+#include <string>
+
+#include "output.h"
+#include "utf16.h"
+
+namespace {
+
+std::error_code LastError() {
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+class StandardOutput final : public Output {
+ public:
+  StandardOutput() : handle_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+    DWORD mode = 0;
+    console_ = handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE &&
+               GetConsoleMode(handle_, &mode) != 0;
+  }
+
+  WriteResult Write(std::string_view bytes) override {
+    return console_ ? WriteToConsole(bytes) : WriteToFile(bytes);
+  }
+
+ private:
+  // Wide characters show as the same letters whatever the console's code page.
+  WriteResult WriteToConsole(std::string_view bytes) {
+    const std::u16string text = Utf8ToUtf16(bytes);
+    DWORD written = 0;
+    // WCHAR is 16 bits on Windows, so the code units pass as they are.
+    if (WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(text.data()),
+                      static_cast<DWORD>(text.size()), &written, nullptr) == 0) {
+      return {0, LastError()};
+    }
+    return {bytes.size(), {}};
+  }
+
+  // A file or a pipe gets the UTF-8 bytes unchanged.
+  WriteResult WriteToFile(std::string_view bytes) {
+    WriteResult result;
+    while (result.bytes < bytes.size()) {
+      DWORD written = 0;
+      if (WriteFile(handle_, bytes.data() + result.bytes,
+                    static_cast<DWORD>(bytes.size() - result.bytes), &written, nullptr) == 0) {
+        result.error = LastError();
+        break;
+      }
+      result.bytes += written;
+    }
+    return result;
+  }
+
+  HANDLE handle_;
+  bool console_ = false;
+};
+
+BOOL WINAPI ExitOnInterrupt(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(2);
+  return FALSE;  // other events go to the next handler
+}
+
+}  // namespace
+
+Output& StartUp() {
+  SetConsoleCtrlHandler(ExitOnInterrupt, TRUE);
+  static StandardOutput standard_output;
+  return standard_output;
+}
