@@ -28,15 +28,15 @@ writes=$(calls '^[0-9]+ +write\(')
 opens=$(calls '^[0-9]+ +(open|openat|openat2|creat)\(')
 
 over=0
-report() {  # name value budget
+report() {  # name value test limit
   local verdict=ok
-  if ! eval "[ $2 $3 ]"; then verdict=OVER over=1; fi
-  printf '%-14s %10s   (budget %s) %s\n' "$1" "$2" "$3" "$verdict"
+  if ! [ "$2" "$3" "$4" ]; then verdict=OVER over=1; fi
+  printf '%-14s %10s   (budget %s %s) %s\n' "$1" "$2" "$3" "$4" "$verdict"
 }
-report instructions "$instructions" "-le $max_instructions"
-report syscalls "$syscalls" "-le $max_syscalls"
-report writes "$writes" "-eq 2"
-report "files opened" "$opens" "-eq 0"
+report instructions "$instructions" -le "$max_instructions"
+report syscalls "$syscalls" -le "$max_syscalls"
+report writes "$writes" -eq 2
+report "files opened" "$opens" -eq 0
 echo
 hyperfine --shell=none --warmup 100 --runs 2000 "$tally" true
 exit "$over"

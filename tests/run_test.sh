@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the built program one way and checks what a user sees: exit status 0,
-# nothing on standard error, and, where standard output is kept, exactly the
-# expected bytes. On a terminal (`script` gives one) standard error shows in
+# Runs the built program one way and checks what a user sees: exit status 0
+# (2 for an interrupt), nothing on standard error, and, where standard output
+# is kept, exactly the expected bytes. On a terminal (`script` gives one) standard error shows in
 # the same output, and the exact text is what the terminal shows.
 #
 # usage: run_test.sh WAY EXPECTED_OUTPUT COMMAND...
