@@ -46,6 +46,7 @@ class StandardOutput final : public Output {
         result.error = LastError();
         break;
       }
+      if (written == 0) break;  // a handle that takes nothing would spin the loop
       result.bytes += written;
     }
     return result;
