@@ -10,18 +10,13 @@ namespace {
 class StandardOutput final : public Output {
  public:
   WriteResult Write(std::string_view bytes) override {
-    WriteResult result;
-    while (result.bytes < bytes.size()) {
-      const ssize_t written =
-          ::write(STDOUT_FILENO, bytes.data() + result.bytes, bytes.size() - result.bytes);
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        result.error = std::error_code(errno, std::generic_category());
-        break;
+    return WriteInFull(bytes, [](std::string_view rest) -> WriteResult {
+      for (;;) {
+        const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (written >= 0) return {static_cast<std::size_t>(written), {}};
+        if (errno != EINTR) return {0, std::error_code(errno, std::generic_category())};
       }
-      result.bytes += static_cast<std::size_t>(written);
-    }
-    return result;
+    });
   }
 };
 

@@ -27,29 +27,30 @@ class StandardOutput final : public Output {
   // Wide characters show as the same letters whatever the console's code page.
   WriteResult WriteToConsole(std::string_view bytes) {
     const std::u16string text = Utf8ToUtf16(bytes);
-    DWORD written = 0;
-    // WCHAR is 16 bits on Windows, so the code units pass as they are.
-    if (WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(text.data()),
-                      static_cast<DWORD>(text.size()), &written, nullptr) == 0) {
-      return {0, LastError()};
-    }
-    return {bytes.size(), {}};
+    const WriteResult units =
+        WriteInFull(std::u16string_view(text), [this](std::u16string_view rest) -> WriteResult {
+          DWORD written = 0;
+          // WCHAR is 16 bits on Windows, so the code units pass as they are.
+          if (WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(rest.data()),
+                            static_cast<DWORD>(rest.size()), &written, nullptr) == 0) {
+            return {0, LastError()};
+          }
+          return {written, {}};
+        });
+    // What went out, as the bytes of the line behind the units written.
+    return {Utf8PrefixLength(bytes, units.bytes), units.error};
   }
 
   // A file or a pipe gets the UTF-8 bytes unchanged.
   WriteResult WriteToFile(std::string_view bytes) {
-    WriteResult result;
-    while (result.bytes < bytes.size()) {
+    return WriteInFull(bytes, [this](std::string_view rest) -> WriteResult {
       DWORD written = 0;
-      if (WriteFile(handle_, bytes.data() + result.bytes,
-                    static_cast<DWORD>(bytes.size() - result.bytes), &written, nullptr) == 0) {
-        result.error = LastError();
-        break;
+      if (WriteFile(handle_, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) ==
+          0) {
+        return {0, LastError()};
       }
-      if (written == 0) break;  // a handle that takes nothing would spin the loop
-      result.bytes += written;
-    }
-    return result;
+      return {written, {}};
+    });
   }
 
   HANDLE handle_;

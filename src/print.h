@@ -21,16 +21,26 @@
 //   named integer  as the integer it holds
 //   list           [item item ...]
 
+/// How the printer reads a record's fields. A record befriends it and keeps a
+/// private `Fields() const&` that ties its fields in declaration order.
+struct FieldAccess {
+  template <class T>
+  static auto Of(const T& record) noexcept -> decltype(record.Fields()) {
+    return record.Fields();
+  }
+  // The references would outlive a temporary record.
+  template <class T>
+  static void Of(const T&&) = delete;
+};
+
 namespace print_detail {
 
 template <class T>
 concept Text = std::convertible_to<const T&, std::string_view>;
 
-/// A record lists its fields through `Fields(value)`, found by argument
-/// dependent lookup, as a tuple of references in declaration order.
 template <class T>
 concept Record = requires(const T& value) {
-  Fields(value);
+  FieldAccess::Of(value);
 };
 
 /// A class of its own that holds a word-sized signed integer and converts to
@@ -68,7 +78,8 @@ void AppendForm(std::string& line, const T& value) {
   } else if constexpr (Record<T>) {
     // Before NamedInteger: a record that embeds a counter converts like one.
     line += '{';
-    std::apply([&line](const auto&... fields) { AppendSeparated(line, fields...); }, Fields(value));
+    std::apply([&line](const auto&... fields) { AppendSeparated(line, fields...); },
+               FieldAccess::Of(value));
     line += '}';
   } else if constexpr (NamedInteger<T>) {
     AppendDecimal(line, static_cast<std::intptr_t>(value));

@@ -8,6 +8,8 @@
 
 #include "count.h"
 
+struct FieldAccess;
+
 /// The task labels in the order they were added, and how many were counted.
 ///
 /// The counter is embedded as a public base, so `IsZero`, `Increment` and
@@ -25,14 +27,16 @@ class Tasks : public Count {
   [[nodiscard]] std::intptr_t Tally() const& noexcept {
     return static_cast<std::intptr_t>(static_cast<const Count&>(*this));
   }
-
-  /// The fields in declaration order (the labels, then the counter), for code
-  /// that shows a record field by field.
-  friend auto Fields(const Tasks& tasks) noexcept {
-    return std::tie(tasks.slice, static_cast<const Count&>(tasks));
-  }
+  // Only a record that exists is asked: a temporary offers `IsZero` alone.
+  std::intptr_t Tally() const&& = delete;
 
  private:
+  // The line printer shows a record field by field; nothing else reads them.
+  friend FieldAccess;
+  [[nodiscard]] auto Fields() const& noexcept {
+    return std::tie(slice, static_cast<const Count&>(*this));
+  }
+
   // Each label is owned, so a stored label outlives whatever the caller passed.
   std::vector<std::string> slice;
 };

@@ -7,26 +7,28 @@
 #include <type_traits>
 #include <utility>
 
+#include "operations.h"
+
 namespace {
 
 using Limits = std::numeric_limits<std::intptr_t>;
 
 std::intptr_t ValueOf(Count count) { return static_cast<std::intptr_t>(count); }
 
-// A type of its own, one machine word wide, and the steps only on a counter
-// that exists (an lvalue); the query on any value.
-template <class T>
-concept CanStep = requires(T&& count) {
-  std::forward<T>(count).Increment();
-  std::forward<T>(count).Decrement();
-};
+// A type of its own, one machine word wide, passing to and from the plain
+// integer only when asked.
 static_assert(!std::is_same_v<Count, std::intptr_t>);
 static_assert(sizeof(Count) == sizeof(void*));
 static_assert(!std::is_convertible_v<Count, std::intptr_t>);
 static_assert(!std::is_convertible_v<std::intptr_t, Count>);
-static_assert(CanStep<Count&>);
-static_assert(!CanStep<Count>);
-static_assert(!CanStep<const Count&>);
+
+// The steps change a counter that exists; the query is offered in every form.
+// clang-format off
+// on a value                         through a reference                   through a const reference
+static_assert(!CanIncrement<Count>);  static_assert(CanIncrement<Count&>);  static_assert(!CanIncrement<const Count&>);
+static_assert(!CanDecrement<Count>);  static_assert(CanDecrement<Count&>);  static_assert(!CanDecrement<const Count&>);
+static_assert(CanIsZero<Count>);      static_assert(CanIsZero<Count&>);     static_assert(CanIsZero<const Count&>);
+// clang-format on
 static_assert(Count{}.IsZero());
 
 TEST(Count, MadeWithoutAValueHoldsZero) {

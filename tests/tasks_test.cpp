@@ -6,30 +6,48 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "operations.h"
+#include "print.h"
 
 namespace {
 
 using Labels = std::vector<std::string>;
 using Limits = std::numeric_limits<std::intptr_t>;
 
-const Labels& LabelsOf(const Tasks& tasks) { return std::get<0>(Fields(tasks)); }
+// The labels, read the way the line printer reads them.
+const Labels& LabelsOf(const Tasks& tasks) { return std::get<0>(FieldAccess::Of(tasks)); }
 
-// The changing operations and Tally need a record that exists (an lvalue);
-// IsZero is offered on any value, and Tally is not a Count.
-template <class T>
-concept ActsOnReference = requires(T&& tasks) {
-  std::forward<T>(tasks).Add("x");
-  std::forward<T>(tasks).Increment();
-  std::forward<T>(tasks).Decrement();
-  std::forward<T>(tasks).Tally();
-};
-static_assert(ActsOnReference<Tasks&>);
-static_assert(!ActsOnReference<Tasks>);
-static_assert(!ActsOnReference<const Tasks&>);
-static_assert(requires { Tasks{}.IsZero(); });
+// The changing operations need a record that exists, and so does Tally: a
+// value offers IsZero alone. A const reference offers the two queries.
+// clang-format off
+// on a value                         through a reference                   through a const reference
+static_assert(!CanAdd<Tasks>);        static_assert(CanAdd<Tasks&>);        static_assert(!CanAdd<const Tasks&>);
+static_assert(!CanTally<Tasks>);      static_assert(CanTally<Tasks&>);      static_assert(CanTally<const Tasks&>);
+static_assert(CanIsZero<Tasks>);      static_assert(CanIsZero<Tasks&>);     static_assert(CanIsZero<const Tasks&>);
+static_assert(!CanIncrement<Tasks>);  static_assert(CanIncrement<Tasks&>);  static_assert(!CanIncrement<const Tasks&>);
+static_assert(!CanDecrement<Tasks>);  static_assert(CanDecrement<Tasks&>);  static_assert(!CanDecrement<const Tasks&>);
+// clang-format on
+
+// Tally hands out a plain integer, not a Count.
 static_assert(std::is_same_v<decltype(std::declval<Tasks&>().Tally()), std::intptr_t>);
+
+// The fields are the printer's to read, and never out of a temporary record,
+// whose references would dangle.
+template <class T>
+concept CanReadFields = requires(T&& record) {
+  FieldAccess::Of(std::forward<T>(record));
+};
+template <class T>
+concept ShowsItsFields = requires(const T& record) {
+  record.Fields();
+};
+static_assert(CanReadFields<const Tasks&>);
+static_assert(!CanReadFields<Tasks>);
+static_assert(!ShowsItsFields<Tasks>);
 
 TEST(Tasks, StartsEmpty) {
   Tasks tasks;
@@ -82,9 +100,9 @@ TEST(Tasks, CopyKeepsTheStateItWasTakenIn) {
 
   EXPECT_TRUE(LabelsOf(empty).empty());
   EXPECT_TRUE(empty.IsZero());
-  EXPECT_EQ(Tasks(empty).Tally(), 0);
+  EXPECT_EQ(empty.Tally(), 0);
   EXPECT_EQ(LabelsOf(full), (Labels{"Строка 1", "Строка 2"}));
-  EXPECT_EQ(Tasks(full).Tally(), 2);
+  EXPECT_EQ(full.Tally(), 2);
 }
 
 TEST(Tasks, TallyAndIsZeroFollowTheCounterNotTheLabels) {

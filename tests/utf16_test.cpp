@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,33 @@ TEST(Utf8ToUtf16, Converts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+  }
+}
+
+TEST(Utf8PrefixLength, CountsTheBytesBehindTheUnits) {
+  const struct {
+    const char* what;
+    std::string_view utf8;
+    std::size_t units;
+    std::size_t bytes;
+  } cases[] = {
+      {"no units", "Строка 1", 0, 0},
+      {"one two-byte letter", "Строка 1", 1, 2},
+      {"all six letters", "Строка 1", 6, 12},
+      {"the whole line", "Строка 1\n", 9, 15},
+      {"more units than the text has", "ab", 5, 2},
+      {"empty text", "", 3, 0},
+      {"half a surrogate pair is left out", "a\xF0\x90\x90\xB7z", 2, 1},
+      {"the whole surrogate pair", "a\xF0\x90\x90\xB7z", 3, 5},
+      {"one replacement a byte of an overlong form", "\xC0\xAFz", 1, 1},
+      {"one replacement for a sequence cut short",
+       "\xE2\x82"
+       "a",
+       1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Utf8PrefixLength(c.utf8, c.units), c.bytes);
   }
 }
 
