@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "output.h"
 
@@ -71,6 +74,32 @@ TEST(StandardOutputDeathTest, WritesAllBytes) {
         const ssize_t got = ::read(ends[0], back, sizeof back);
         const bool same = got == static_cast<ssize_t>(line.size()) && line == back;
         std::_Exit(same && result.bytes == line.size() && !result.error ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
+}
+
+TEST(StandardOutputDeathTest, HandsALineOnInOneWrite) {
+  // Each write to this socket arrives as a message of its own, so a line
+  // written in pieces would show as several messages.
+  EXPECT_EXIT(
+      {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) std::_Exit(3);
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[1]);
+        const std::string line = "false 2 {[Строка 1 Строка 2] 2}\n";
+        const WriteResult result = StartUp().Write(line);
+        ::close(STDOUT_FILENO);
+
+        std::vector<std::string> messages;
+        char message[256];
+        ssize_t size = 0;
+        while ((size = ::recv(ends[0], message, sizeof message, 0)) > 0) {
+          messages.emplace_back(message, static_cast<std::size_t>(size));
+        }
+        std::fprintf(stderr, "%zu messages", messages.size());
+        const bool one = messages == std::vector<std::string>{line};
+        std::_Exit(one && result.bytes == line.size() && !result.error ? 0 : 1);
       },
       ExitedWithCode(0), "");
 }

@@ -51,6 +51,14 @@ case $way in
     status=$?
     exec 4>&-
     ;;
+  messages)
+    # The command is a probe that shows each message the program sent as its
+    # size and its bytes: one message a line is the expected text, framed.
+    "$@" >"$out" 2>"$err"
+    status=$?
+    LC_ALL=C awk '{ print length($0) + 1, $0 }' "$expected" >"$work/framed"
+    expected=$work/framed
+    ;;
   console)
     # What the terminal shows: without its cursor controls and carriage returns.
     on_terminal "$@" >"$work/screen" 2>"$err"
