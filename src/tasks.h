@@ -8,7 +8,7 @@
 
 #include "count.h"
 
-struct FieldAccess;
+struct FieldAccess;  // the line printer's way to a record's fields (print.h)
 
 /// The task labels in the order they were added, and how many were counted.
 ///
