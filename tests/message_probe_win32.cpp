@@ -4,6 +4,8 @@
 // status, or 125 when it cannot run it.
 //
 // usage: message_probe COMMAND [ARGUMENT...]
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 // After <windows.h>, whose types it needs.
 #include <shellapi.h>
@@ -97,15 +99,9 @@ int main() {
     }
   }
 
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  for (std::string_view rest = report; !rest.empty();) {
-    DWORD written = 0;
-    if (WriteFile(output, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr) == 0 ||
-        written == 0) {
-      return Fail("WriteFile");
-    }
-    rest.remove_prefix(written);
-  }
+  // Binary mode: the messages' line feeds pass without a carriage return.
+  _setmode(_fileno(stdout), _O_BINARY);
+  std::fwrite(report.data(), 1, report.size(), stdout);
 
   DWORD status = 0;
   if (WaitForSingleObject(child.hProcess, INFINITE) != WAIT_OBJECT_0 ||
