@@ -37,7 +37,8 @@ class StandardOutput final : public Output {
           }
           return {written, {}};
         });
-    // What went out, as the bytes of the line behind the units written.
+    if (units.bytes == text.size()) return {bytes.size(), {}};
+    // Stopped short: what went out, as the bytes of the line behind the units.
     return {Utf8PrefixLength(bytes, units.bytes), units.error};
   }
 
