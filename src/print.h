@@ -73,16 +73,15 @@ void AppendForm(std::string& line, const T& value) {
     line += value ? "true" : "false";
   } else if constexpr (std::signed_integral<T>) {
     AppendDecimal(line, value);
+  } else if constexpr (NamedInteger<T>) {
+    AppendDecimal(line, static_cast<std::intptr_t>(value));
   } else if constexpr (Text<T>) {
     line += std::string_view(value);
   } else if constexpr (Record<T>) {
-    // Before NamedInteger: a record that embeds a counter converts like one.
     line += '{';
     std::apply([&line](const auto&... fields) { AppendSeparated(line, fields...); },
                FieldAccess::Of(value));
     line += '}';
-  } else if constexpr (NamedInteger<T>) {
-    AppendDecimal(line, static_cast<std::intptr_t>(value));
   } else {
     static_assert(List<T>, "the line printer has no default form for this type");
     line += '[';

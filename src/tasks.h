@@ -30,6 +30,9 @@ class Tasks : public Count {
   // Only a record that exists is asked: a temporary offers `IsZero` alone.
   std::intptr_t Tally() const&& = delete;
 
+  // Hides the counter's conversion: the count leaves the record by `Tally`.
+  explicit operator std::intptr_t() const = delete;
+
  private:
   // The line printer shows a record field by field; nothing else reads them.
   friend FieldAccess;

@@ -22,12 +22,14 @@ static_assert(sizeof(Count) == sizeof(void*));
 static_assert(!std::is_convertible_v<Count, std::intptr_t>);
 static_assert(!std::is_convertible_v<std::intptr_t, Count>);
 
-// The steps change a counter that exists; the query is offered in every form.
+// The steps change a counter that exists; the query, and the explicit
+// conversion to the plain integer, are offered in every form.
 // clang-format off
-// on a value                         through a reference                   through a const reference
-static_assert(!CanIncrement<Count>);  static_assert(CanIncrement<Count&>);  static_assert(!CanIncrement<const Count&>);
-static_assert(!CanDecrement<Count>);  static_assert(CanDecrement<Count&>);  static_assert(!CanDecrement<const Count&>);
-static_assert(CanIsZero<Count>);      static_assert(CanIsZero<Count&>);     static_assert(CanIsZero<const Count&>);
+// on a value                               through a reference                          through a const reference
+static_assert(!CanIncrement<Count>);        static_assert(CanIncrement<Count&>);         static_assert(!CanIncrement<const Count&>);
+static_assert(!CanDecrement<Count>);        static_assert(CanDecrement<Count&>);         static_assert(!CanDecrement<const Count&>);
+static_assert(CanIsZero<Count>);            static_assert(CanIsZero<Count&>);            static_assert(CanIsZero<const Count&>);
+static_assert(CanConvertToInteger<Count>);  static_assert(CanConvertToInteger<Count&>);  static_assert(CanConvertToInteger<const Count&>);
 // clang-format on
 static_assert(Count{}.IsZero());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 // Whether one operation can be called in one form: `T` stands for a value (a
@@ -28,4 +29,9 @@ concept CanIncrement = requires(T&& object) {
 template <class T>
 concept CanDecrement = requires(T&& object) {
   std::forward<T>(object).Decrement();
+};
+
+template <class T>
+concept CanConvertToInteger = requires(T&& object) {
+  static_cast<std::intptr_t>(std::forward<T>(object));
 };

@@ -22,14 +22,17 @@ using Limits = std::numeric_limits<std::intptr_t>;
 const Labels& LabelsOf(const Tasks& tasks) { return std::get<0>(FieldAccess::Of(tasks)); }
 
 // The changing operations need a record that exists, and so does Tally: a
-// value offers IsZero alone. A const reference offers the two queries.
+// value offers IsZero alone. A const reference offers the two queries. The
+// counter's conversion to an integer is not the record's: its count leaves by
+// Tally.
 // clang-format off
-// on a value                         through a reference                   through a const reference
-static_assert(!CanAdd<Tasks>);        static_assert(CanAdd<Tasks&>);        static_assert(!CanAdd<const Tasks&>);
-static_assert(!CanTally<Tasks>);      static_assert(CanTally<Tasks&>);      static_assert(CanTally<const Tasks&>);
-static_assert(CanIsZero<Tasks>);      static_assert(CanIsZero<Tasks&>);     static_assert(CanIsZero<const Tasks&>);
-static_assert(!CanIncrement<Tasks>);  static_assert(CanIncrement<Tasks&>);  static_assert(!CanIncrement<const Tasks&>);
-static_assert(!CanDecrement<Tasks>);  static_assert(CanDecrement<Tasks&>);  static_assert(!CanDecrement<const Tasks&>);
+// on a value                                through a reference                           through a const reference
+static_assert(!CanAdd<Tasks>);               static_assert(CanAdd<Tasks&>);                static_assert(!CanAdd<const Tasks&>);
+static_assert(!CanTally<Tasks>);             static_assert(CanTally<Tasks&>);              static_assert(CanTally<const Tasks&>);
+static_assert(CanIsZero<Tasks>);             static_assert(CanIsZero<Tasks&>);             static_assert(CanIsZero<const Tasks&>);
+static_assert(!CanIncrement<Tasks>);         static_assert(CanIncrement<Tasks&>);          static_assert(!CanIncrement<const Tasks&>);
+static_assert(!CanDecrement<Tasks>);         static_assert(CanDecrement<Tasks&>);          static_assert(!CanDecrement<const Tasks&>);
+static_assert(!CanConvertToInteger<Tasks>);  static_assert(!CanConvertToInteger<Tasks&>);  static_assert(!CanConvertToInteger<const Tasks&>);
 // clang-format on
 
 // Tally hands out a plain integer, not a Count.
