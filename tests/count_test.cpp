@@ -33,6 +33,16 @@ static_assert(CanConvertToInteger<Count>);  static_assert(CanConvertToInteger<Co
 // clang-format on
 static_assert(Count{}.IsZero());
 
+// The steps wrap by defined arithmetic, so a step at either limit is a
+// constant expression: one that overflowed a signed integer would not compile.
+constexpr std::intptr_t AfterStep(std::intptr_t from, void (Count::*step)() &) {
+  Count count(from);
+  (count.*step)();
+  return static_cast<std::intptr_t>(count);
+}
+static_assert(AfterStep(Limits::max(), &Count::Increment) == Limits::min());
+static_assert(AfterStep(Limits::min(), &Count::Decrement) == Limits::max());
+
 TEST(Count, MadeWithoutAValueHoldsZero) {
   Count count;
   EXPECT_EQ(ValueOf(count), 0);
