@@ -19,14 +19,28 @@ using testing::ExitedWithCode;
 // These run in a child process (a death test), since they take over the
 // process's signal dispositions and its standard output.
 
-TEST(StartUpDeathTest, InterruptEndsTheProcessWithStatusTwo) {
-  EXPECT_EXIT(
-      {
-        StartUp();
-        std::raise(SIGINT);
-        std::_Exit(0);
-      },
-      ExitedWithCode(2), "");
+TEST(StartUpDeathTest, InterruptEndsTheProcessWithStatusTwoUnlessIgnoredOnEntry) {
+  // The child sets the disposition it was started with, then goes on to
+  // exit 0 unless the interrupt ended it.
+  const struct {
+    const char* what;
+    void (*on_entry)(int);
+    int status;
+  } cases[] = {
+      {"default on entry", SIG_DFL, 2},
+      {"ignored on entry", SIG_IGN, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          std::signal(SIGINT, c.on_entry);
+          StartUp();
+          std::raise(SIGINT);
+          std::_Exit(0);
+        },
+        ExitedWithCode(c.status), "");
+  }
 }
 
 TEST(StandardOutputDeathTest, FailedWritesAreReportedNotFatal) {

@@ -65,6 +65,11 @@ case $way in
     status=$?
     sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$work/screen" >"$out"
     ;;
+  ignored-interrupt)
+    # Started with SIGINT ignored, as a shell starts a command in the background.
+    (trap '' INT && exec "$@") >"$out" 2>"$err"
+    status=$?
+    ;;
   interrupt)
     # The command interrupts itself; console events need a terminal.
     on_terminal "$@" >/dev/null 2>"$err"

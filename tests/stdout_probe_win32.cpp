@@ -3,7 +3,7 @@
 // size in bytes, a blank and the message itself. Exits with the command's
 // status, or 125 when it cannot run it.
 //
-// usage: message_probe COMMAND [ARGUMENT...]
+// usage: stdout_probe COMMAND [ARGUMENT...]
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -18,7 +18,7 @@
 namespace {
 
 int Fail(const char* what) {
-  std::fprintf(stderr, "message_probe: %s failed (error %lu)\n", what, GetLastError());
+  std::fprintf(stderr, "stdout_probe: %s failed (error %lu)\n", what, GetLastError());
   return 125;
 }
 
@@ -52,14 +52,14 @@ int main() {
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (argv == nullptr) return Fail("CommandLineToArgvW");
   if (argc < 2) {
-    std::fputs("usage: message_probe COMMAND [ARGUMENT...]\n", stderr);
+    std::fputs("usage: stdout_probe COMMAND [ARGUMENT...]\n", stderr);
     return 125;
   }
   std::wstring command_line;
   for (int i = 1; i < argc; ++i) AppendArgument(command_line, argv[i]);
 
   // The probe's end reads and is not inherited; the command's end writes and is.
-  const std::wstring name = L"\\\\.\\pipe\\message_probe." + std::to_wstring(GetCurrentProcessId());
+  const std::wstring name = L"\\\\.\\pipe\\stdout_probe." + std::to_wstring(GetCurrentProcessId());
   const HANDLE reader = CreateNamedPipeW(
       name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_FIRST_PIPE_INSTANCE,
       PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, 0, 4096, 0, nullptr);
