@@ -1,3 +1,5 @@
+#include "output_win32.h"
+
 #include <windows.h>
 
 #include <string>
@@ -58,15 +60,15 @@ class StandardOutput final : public Output {
   bool console_ = false;
 };
 
-BOOL WINAPI ExitOnInterrupt(DWORD event) {
+}  // namespace
+
+BOOL WINAPI ExitOnConsoleInterrupt(DWORD event) {
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(2);
   return FALSE;  // other events go to the next handler
 }
 
-}  // namespace
-
 Output& StartUp() {
-  SetConsoleCtrlHandler(ExitOnInterrupt, TRUE);
+  SetConsoleCtrlHandler(ExitOnConsoleInterrupt, TRUE);
   static StandardOutput standard_output;
   return standard_output;
 }
